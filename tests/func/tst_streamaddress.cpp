@@ -1,0 +1,238 @@
+// Stream addresses of every kind of record, and the ONVIF write-back against a
+// loopback camera that answers with the replies recorded from a real camera
+// (IPG-8150PSS, from github.com/faithoflifedev/easy_onvif_workspace, MIT; see
+// $KELVO_SHARED_DIR/fixtures/onvif).
+
+#include "CommonHelper.h"
+#include "DeviceController.h"
+#include "DeviceInfoManager.h"
+#include "OnvifCameraServer.h"
+#include "OnvifService.h"
+#include "OrmHelper.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString cameraDir()
+{
+    return qEnvironmentVariable("KELVO_SHARED_DIR")
+        + "/fixtures/onvif/easy_onvif_workspace/packages/easy_onvif/test/xml/IPG-8150PSS";
+}
+
+QByteArray streamUriReply(const QString &uri)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\" "
+                          "xmlns:tt=\"http://www.onvif.org/ver10/schema\" "
+                          "xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\"><s:Body>"
+                          "<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>%1</tt:Uri></trt:MediaUri>"
+                          "</trt:GetStreamUriResponse></s:Body></s:Envelope>")
+        .arg(uri.toHtmlEscaped())
+        .toUtf8();
+}
+
+} // namespace
+
+class TestStreamAddress : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<OnvifCam::CameraServer> m_camera;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo::exists(cameraDir()));
+        m_camera = std::make_unique<OnvifCam::CameraServer>();
+        QVERIFY(m_camera->listen());
+        m_camera->loadCameraDir(cameraDir());
+        m_camera->setAuth(OnvifCam::CameraServer::Auth::Digest);
+        m_camera->setCredentials("a b", "pw@x:/");
+        QVERIFY(ONVIF::Service::instance());
+    }
+
+    void devUrl_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<QString>("onvifUri"); // GetStreamUri answer of the camera
+        QTest::addColumn<QString>("url");
+        QTest::newRow("ipc main") << 0 << 0 << 0 << "" << "rtsp://op:@10.0.0.5:554/stream1";
+        QTest::newRow("ipc sub") << 0 << 0 << 1 << "" << "rtsp://op:@10.0.0.5:554/stream2";
+        QTest::newRow("ipc channel 1") << 0 << 1 << 1 << "" << "rtsp://op:@10.0.0.5:554/stream2";
+        QTest::newRow("ipc channel 2") << 0 << 2 << 1 << "" << "rtsp://op:@10.0.0.5:554/1/stream2";
+        QTest::newRow("ipc channel 3") << 0 << 3 << 0 << "" << "rtsp://op:@10.0.0.5:554/2/stream1";
+        QTest::newRow("nvr channel 3") << 1 << 3 << 0 << "" << "rtsp://op:@10.0.0.5:554/stream1-3";
+        QTest::newRow("nvr channel 12 sub") << 1 << 12 << 1 << "" << "rtsp://op:@10.0.0.5:554/stream2-12";
+        QTest::newRow("nvr itself") << 1 << 0 << 0 << "" << "rtsp://op:@10.0.0.5:554/stream1";
+        QTest::newRow("onvif main") << 2 << 0 << 0 << "rtsp://10.200.1.2/live/0/MAIN"
+                                    << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";
+        QTest::newRow("onvif sub") << 2 << 0 << 1 << "rtsp://10.200.1.2/live/0/MAIN"
+                                   << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";
+        QTest::newRow("onvif with credentials") << 2 << 0 << 0 << "rtsp://u:p@10.200.1.2/live/0/SUB"
+                                                << "rtsp://u:p@10.200.1.2/live/0/SUB";
+        QTest::newRow("onvif http") << 2 << 0 << 0 << "http://10.200.1.2/live.sdp" << "http://10.200.1.2/live.sdp";
+    }
+    void devUrl()
+    {
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(int, stream);
+        QFETCH(QString, onvifUri);
+        QFETCH(QString, url);
+
+        FUN_DEV_INFO dev;
+        dev.devType = type;
+        dev.channelIdx = uint8_t(channel);
+        dev.userName = "op";
+        dev.password = "";
+        dev.ip = "10.0.0.5";
+        if (type == 2) {
+            dev.ip = "127.0.0.1";
+            dev.userName = "a b";
+            dev.password = "pw@x:/";
+            dev.onvifUrl = m_camera->deviceServiceUrl();
+            dev.onvifAuth = 2;
+            m_camera->setReply(OnvifCam::GetStreamUri, streamUriReply(onvifUri));
+            CommonHelper::saveDevInfo(&dev);
+        }
+        QCOMPARE(CommonHelper::getDevUrl(&dev, ENUM_STREAM_TYPE(stream)), url);
+    }
+
+    void devUrlEdges()
+    {
+        QVERIFY(CommonHelper::getDevUrl(nullptr, STREAM_MAIN).isEmpty());
+        QVERIFY(CommonHelper::getOnvifUrl(nullptr, STREAM_MAIN).isEmpty());
+        FUN_DEV_INFO unknown;
+        unknown.devType = 2;
+        unknown.ip = "127.0.0.99";
+        QTest::ignoreMessage(QtWarningMsg, "Failed to get ONVIF URL for device: \"127.0.0.99\"");
+        QVERIFY(CommonHelper::getDevUrl(&unknown, STREAM_MAIN).isEmpty());
+        CommonHelper::saveDevInfo(nullptr);
+        CommonHelper::onvifToDevInfo(nullptr, ONVIF::Service::ONVIF_DEV_INFO());
+    }
+
+    void saveKeepsServiceAddressWhenEmpty()
+    {
+        FUN_DEV_INFO dev;
+        dev.devType = 2;
+        dev.ip = "127.0.0.1";
+        dev.userName = "a b";
+        dev.password = "pw@x:/";
+        dev.sn = "SN1";
+        dev.onvifUrl = m_camera->deviceServiceUrl();
+        dev.onvifAuth = 2;
+        CommonHelper::saveDevInfo(&dev);
+        dev.onvifUrl.clear();
+        dev.onvifAuth = 1;
+        CommonHelper::saveDevInfo(&dev);
+        const auto entry = ONVIF::Service::instance()->getDevices().value("127.0.0.1");
+        QCOMPARE(entry.xaddr, m_camera->deviceServiceUrl());
+        QCOMPARE(entry.authMode, 1);
+        QCOMPARE(entry.user, QString("a b"));
+    }
+
+    void onvifToDevInfo_data()
+    {
+        QTest::addColumn<QString>("xaddr");
+        QTest::addColumn<int>("port");
+        QTest::newRow("with port") << "http://192.168.1.9:8080/onvif/device_service" << 8080;
+        QTest::newRow("without port") << "http://192.168.1.9/onvif/device_service" << 0;
+        QTest::newRow("other host") << "http://cam.local:81/onvif/device_service" << 554;
+    }
+    void onvifToDevInfo()
+    {
+        QFETCH(QString, xaddr);
+        QFETCH(int, port);
+        ONVIF::Service::ONVIF_DEV_INFO entry;
+        entry.ip = "192.168.1.9";
+        entry.xaddr = xaddr;
+        entry.user = "u";
+        entry.password = "p";
+        entry.uuid = "abc-def";
+        entry.manufacturer = "Maker";
+        entry.firmwareVersion = "1.0";
+        entry.authMode = 1;
+        FUN_DEV_INFO dev;
+        CommonHelper::onvifToDevInfo(&dev, entry);
+        QCOMPARE(dev.devType, 2);
+        QCOMPARE(dev.name, QString("onvif_192.168.1.9"));
+        QCOMPARE(dev.devPort, uint16_t(port));
+        QCOMPARE(dev.model, QString("Maker"));
+        QCOMPARE(dev.sn, QString("ABC-DEF"));
+        QCOMPARE(dev.loginStatus, 1);
+        QCOMPARE(dev.onvifAuth, 1);
+        entry.status = 2;
+        entry.devName = "Hall";
+        FUN_DEV_INFO failed;
+        CommonHelper::onvifToDevInfo(&failed, entry);
+        QCOMPARE(failed.name, QString("Hall"));
+        QCOMPARE(failed.loginStatus, 2);
+        QVERIFY(failed.model.isEmpty());
+        QVERIFY(failed.sn.isEmpty());
+    }
+
+    // The registered camera is refreshed from what it reports; the operator's
+    // name, credentials, ports, group and mode stay.
+    void writeBackKeepsOperatorFields()
+    {
+        QString error;
+        QVERIFY2(OrmHelper::instance()->init(&error), qPrintable(error));
+        m_camera->loadCameraDir(cameraDir());
+        DeviceController ctl;
+
+        auto *dev = new FUN_DEV_INFO;
+        dev->devType = 2;
+        dev->bOnvif = 1;
+        dev->ip = "127.0.0.1";
+        dev->name = "Gate";
+        dev->group = "Yard";
+        dev->userName = "a b";
+        dev->password = "pw@x:/";
+        dev->devPort = 8081;
+        dev->rtspPort = 10554;
+        dev->onvifAuth = 2;
+        dev->onvifUrl = m_camera->deviceServiceUrl();
+        QVERIFY(DeviceInfoManager::instance()->addDevInfo(dev));
+
+        QSignalSpy status(&ctl, &DeviceController::devStatusChanged);
+        CommonHelper::saveDevInfo(dev);
+        QTRY_COMPARE(status.size(), 1);
+        QCOMPARE(dev->loginStatus, 1);
+        QCOMPARE(dev->model, QString("IPG-8150PSS"));
+        QCOMPARE(dev->version, QString("1.3.0-20210203CN-PT"));
+        QCOMPARE(dev->sn, QString("I207215E7840DFDA9877E8B"));
+        QCOMPARE(dev->onvifUrl, m_camera->deviceServiceUrl());
+        QCOMPARE(dev->name, QString("Gate"));
+        QCOMPARE(dev->group, QString("Yard"));
+        QCOMPARE(dev->userName, QString("a b"));
+        QCOMPARE(dev->password, QString("pw@x:/"));
+        QCOMPARE(dev->devPort, uint16_t(8081));
+        QCOMPARE(dev->rtspPort, uint16_t(10554));
+        QCOMPARE(dev->onvifAuth, 2);
+
+        // Refused credentials: state 2, identity kept.
+        FUN_DEV_INFO wrong = *dev;
+        wrong.password = "bad";
+        CommonHelper::saveDevInfo(&wrong);
+        QTRY_COMPARE(status.size(), 2);
+        QCOMPARE(dev->loginStatus, 2);
+        QCOMPARE(dev->model, QString("IPG-8150PSS"));
+        QCOMPARE(dev->password, QString("pw@x:/"));
+
+        // The start-up walk refreshes the ONVIF record from the table only.
+        ctl.onTimeoutLoginDevice();
+        QCOMPARE(status.size(), 3);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid ONVIF device info for IP: \"127.0.0.77\"");
+        ctl.slotUpdateOnvifDevice("127.0.0.77");
+        ctl.closeApp();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStreamAddress)
+#include "tst_streamaddress.moc"

@@ -60,29 +60,40 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("stream");
+        QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("onvifUri"); // GetStreamUri answer of the camera
         QTest::addColumn<QString>("url");
-        QTest::newRow("ipc main") << 0 << 0 << 0 << "" << "rtsp://op:@10.0.0.5:554/stream1";
-        QTest::newRow("ipc sub") << 0 << 0 << 1 << "" << "rtsp://op:@10.0.0.5:554/stream2";
-        QTest::newRow("ipc channel 1") << 0 << 1 << 1 << "" << "rtsp://op:@10.0.0.5:554/stream2";
-        QTest::newRow("ipc channel 2") << 0 << 2 << 1 << "" << "rtsp://op:@10.0.0.5:554/1/stream2";
-        QTest::newRow("ipc channel 3") << 0 << 3 << 0 << "" << "rtsp://op:@10.0.0.5:554/2/stream1";
-        QTest::newRow("nvr channel 3") << 1 << 3 << 0 << "" << "rtsp://op:@10.0.0.5:554/stream1-3";
-        QTest::newRow("nvr channel 12 sub") << 1 << 12 << 1 << "" << "rtsp://op:@10.0.0.5:554/stream2-12";
-        QTest::newRow("nvr itself") << 1 << 0 << 0 << "" << "rtsp://op:@10.0.0.5:554/stream1";
-        QTest::newRow("onvif main") << 2 << 0 << 0 << "rtsp://10.200.1.2/live/0/MAIN"
+        const QString none;
+        QTest::newRow("ipc main") << 0 << 0 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/stream1";
+        QTest::newRow("ipc sub") << 0 << 0 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/stream2";
+        QTest::newRow("ipc channel 1") << 0 << 1 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/stream2";
+        QTest::newRow("ipc channel 2") << 0 << 2 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/1/stream2";
+        QTest::newRow("ipc channel 3") << 0 << 3 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/2/stream1";
+        QTest::newRow("nvr channel 3") << 1 << 3 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/stream1-3";
+        QTest::newRow("nvr channel 12 sub")
+            << 1 << 12 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/stream2-12";
+        QTest::newRow("nvr itself") << 1 << 0 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/stream1";
+        QTest::newRow("percent in password")
+            << 0 << 0 << 0 << "%4x" << none << "rtsp://op:%4x@10.0.0.5:554/stream1";
+        QTest::newRow("onvif main") << 2 << 0 << 0 << "pw@x:/"
+                                    << "rtsp://10.200.1.2/live/0/MAIN"
                                     << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";
-        QTest::newRow("onvif sub") << 2 << 0 << 1 << "rtsp://10.200.1.2/live/0/MAIN"
+        QTest::newRow("onvif sub") << 2 << 0 << 1 << "pw@x:/"
+                                   << "rtsp://10.200.1.2/live/0/MAIN"
                                    << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";
-        QTest::newRow("onvif with credentials") << 2 << 0 << 0 << "rtsp://u:p@10.200.1.2/live/0/SUB"
+        QTest::newRow("onvif with credentials") << 2 << 0 << 0 << "pw@x:/"
+                                                << "rtsp://u:p@10.200.1.2/live/0/SUB"
                                                 << "rtsp://u:p@10.200.1.2/live/0/SUB";
-        QTest::newRow("onvif http") << 2 << 0 << 0 << "http://10.200.1.2/live.sdp" << "http://10.200.1.2/live.sdp";
+        QTest::newRow("onvif http") << 2 << 0 << 0 << "pw@x:/"
+                                    << "http://10.200.1.2/live.sdp"
+                                    << "http://10.200.1.2/live.sdp";
     }
     void devUrl()
     {
         QFETCH(int, type);
         QFETCH(int, channel);
         QFETCH(int, stream);
+        QFETCH(QString, password);
         QFETCH(QString, onvifUri);
         QFETCH(QString, url);
 
@@ -90,12 +101,11 @@ private slots:
         dev.devType = type;
         dev.channelIdx = uint8_t(channel);
         dev.userName = "op";
-        dev.password = "";
+        dev.password = password;
         dev.ip = "10.0.0.5";
         if (type == 2) {
             dev.ip = "127.0.0.1";
             dev.userName = "a b";
-            dev.password = "pw@x:/";
             dev.onvifUrl = m_camera->deviceServiceUrl();
             dev.onvifAuth = 2;
             m_camera->setReply(OnvifCam::GetStreamUri, streamUriReply(onvifUri));

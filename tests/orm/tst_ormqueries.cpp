@@ -145,6 +145,24 @@ private slots:
         QCOMPARE(left.first()->DevIP, QStringLiteral("10.0.0.6"));
     }
 
+    void addDevsLogMasksCredentials()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &msg) { lines.append(msg); });
+        auto dev = makeDev("10.4.0.1", "onvif cam", 2);
+        dev->onvifUrl = QStringLiteral("http://admin:s3cret@10.4.0.1/onvif/device_service");
+        OrmHelper::AddDevs({ dev.get() });
+        qInstallMessageHandler(previous);
+
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("add devs ")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("s3cret")), qPrintable(all));
+        QVERIFY2(all.contains(PASSWORD_MASK), qPrintable(all));
+        QCOMPARE(deviceRow(dev->dbId)->onvifSer, dev->onvifUrl); // stored unchanged
+    }
+
     void modifyDevWritesItsRowOnly()
     {
         auto a = makeDev("10.1.0.1", "a");

@@ -1,0 +1,349 @@
+// The main window with real parts: a database file, simulated devices on
+// loopback, the loopback RTSP server and the media engine. Cards, device
+// login and state on the device page, the live road from a double-click to
+// moving pictures, renaming and deleting devices under playing panes.
+
+#include "CommonHelper.h"
+#include "DeviceController.h"
+#include "DeviceInfoManager.h"
+#include "DeviceManageWidget.h"
+#include "DeviceTree.h"
+#include "I420Render2.h"
+#include "MainViewVideoPreview.h"
+#include "MainWindow.h"
+#include "OrmHelper.h"
+#include "PlayerCommon.h"
+#include "SignalsHelper.h"
+#include "SimDevice.h"
+#include "TestMedia.h"
+#include "VideoPreviewPane.h"
+#include "VideoPreviewPlayController.h"
+
+#include <QPushButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The luminance plane of the picture a pane shows now.
+QByteArray lumaOf(VideoPreviewPane *pane)
+{
+    const std::shared_ptr<AVFrame> frame = pane->renderer()->currentFrame();
+    if (!frame || !frame->data[0])
+        return QByteArray();
+    QByteArray bytes;
+    for (int y = 0; y < frame->height; ++y)
+        bytes.append(reinterpret_cast<const char *>(frame->data[0] + y * frame->linesize[0]), frame->width);
+    return bytes;
+}
+
+void saveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KELVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(300);
+    widget->grab().save(QDir(dir).filePath(name));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    testmedia::RtspServer m_rtsp;
+    std::unique_ptr<SimDevice> m_ipc;
+    std::unique_ptr<SimDevice> m_nvr;
+    std::unique_ptr<MainWindow> m_window;
+
+    MainViewVideoPreview *live() const { return m_window->livePage(); }
+    FUN_DEV_INFO *record(const QString &key) const { return DeviceInfoManager::instance()->findDevInfo(key); }
+
+    QString stateText(const QString &ip) const
+    {
+        DeviceManageWidget *page = m_window->devicePage();
+        const int row = page->getRowIndexByIp(ip);
+        return row < 0 ? QString() : page->model()->item(row, DeviceManageWidget::ColState)->text();
+    }
+
+    void doubleClickTree(const QString &key)
+    {
+        DeviceTree *tree = live()->deviceTree();
+        QStandardItem *item = tree->itemForKey(key);
+        QVERIFY2(item, qPrintable(key));
+        const QModelIndex index = tree->proxyModel()->mapFromSource(item->index());
+        tree->scrollTo(index);
+        const QRect rect = tree->visualRect(index);
+        QVERIFY(rect.isValid());
+        // A real double-click: the view reacts to the second press only after a first one.
+        QSignalSpy spy(tree, &QAbstractItemView::doubleClicked);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QCOMPARE(spy.count(), 1);
+    }
+
+    bool showsMovingVideo(VideoPreviewPane *pane)
+    {
+        if (!waitFor([pane] { return pane->state() == VideoPreviewPane::State::Playing && pane->framesShown() > 5; },
+                     20000))
+            return false;
+        const QByteArray before = lumaOf(pane);
+        const qint64 frames = pane->framesShown();
+        if (!waitFor([pane, frames] { return pane->framesShown() > frames + 10; }))
+            return false;
+        return !before.isEmpty() && lumaOf(pane) != before;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(Resources);
+        registerKelvoMetaTypes();
+        player::registerMetaTypes();
+        QString error;
+        QVERIFY2(OrmHelper::instance()->init(&error), qPrintable(error));
+
+        const QString clip = testmedia::makeClip(QStringLiteral("live.mp4"), QStringLiteral("h264"), 90, 640, 360);
+        QVERIFY(!clip.isEmpty());
+        QStringList mounts {QStringLiteral("/stream1=") + clip};
+        for (int ch = 1; ch <= 4; ++ch)
+            mounts << QStringLiteral("/stream1-%1=%2").arg(ch).arg(clip);
+        QVERIFY(m_rtsp.start(mounts, DEFAULT_DEV_USER, DEFAULT_DEV_PASSWORD));
+
+        m_ipc = std::make_unique<SimDevice>(SimDevice::Ipc);
+        QVERIFY(m_ipc->listen(QHostAddress(QStringLiteral("127.0.0.1"))));
+
+        // Stored before the window exists: it loads the registry from the database.
+        auto *cam = new FUN_DEV_INFO;
+        cam->ip = QStringLiteral("127.0.0.1");
+        cam->sn = QStringLiteral("SIM-CAM-1");
+        cam->devPort = m_ipc->port();
+        cam->rtspPort = quint16(m_rtsp.port());
+        cam->name = QStringLiteral("Front door");
+        // A device nobody answers for stays offline.
+        auto *gone = new FUN_DEV_INFO;
+        gone->ip = QStringLiteral("127.0.0.9");
+        gone->sn = QStringLiteral("SIM-GONE");
+        gone->devPort = 1;
+        gone->name = QStringLiteral("Back yard");
+        OrmHelper::AddDevs({cam, gone});
+        delete cam;
+        delete gone;
+
+        if (!qEnvironmentVariableIsEmpty("KELVO_SCREENSHOT_DIR")) {
+            // Pictures for people: the client's own look.
+            QFile css(QStringLiteral(":/Resources/css/TAVIK_Style.css"));
+            if (css.open(QIODevice::ReadOnly))
+                qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+        }
+        m_window = std::make_unique<MainWindow>();
+        m_window->deviceController()->setLoginRetryDelayMs(300);
+        m_window->setUserName(QStringLiteral("admin"));
+        m_window->setRights(DEFAULT_RIGHTS);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_window)
+            m_window->closeApp();
+        m_window.reset();
+    }
+
+    void cardsOpenTheirPages()
+    {
+        for (int page = 0; page < MainWindow::PageCount; ++page)
+            QVERIFY2(m_window->isCardVisible(page), qPrintable(MainWindow::pageTitle(page)));
+        QVERIFY(m_window->card(MainWindow::LiveVideo)->isEnabled());
+        QVERIFY(m_window->card(MainWindow::DeviceManagement)->isEnabled());
+        QVERIFY(!m_window->card(MainWindow::Playback)->isEnabled());
+        QCOMPARE(m_window->currentPage(), -1);
+
+        QTest::mouseClick(m_window->card(MainWindow::DeviceManagement), Qt::LeftButton);
+        QCOMPARE(m_window->currentPage(), int(MainWindow::DeviceManagement));
+        // A card without a page does nothing.
+        m_window->showPage(MainWindow::Playback);
+        QCOMPARE(m_window->currentPage(), int(MainWindow::DeviceManagement));
+    }
+
+    void devicesAreLoggedInAndShownOnline()
+    {
+        QCOMPARE(m_window->devicePage()->model()->rowCount(), 2);
+        QVERIFY2(waitFor([this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionSuccessText(); }),
+                 qPrintable(stateText(QStringLiteral("127.0.0.1"))));
+        QCOMPARE(stateText(QStringLiteral("127.0.0.9")), CommonHelper::connectionFailedText());
+
+        const QList<SimRequest> logins = m_ipc->requests(14012);
+        QVERIFY(!logins.isEmpty());
+        QCOMPARE(logins.first().body.value(QStringLiteral("userName")), DEFAULT_DEV_USER);
+        QCOMPARE(logins.first().body.value(QStringLiteral("password")), DEFAULT_DEV_PASSWORD);
+        // After the login reply: capabilities, version and network information.
+        QVERIFY(waitFor([this] { return m_ipc->requestCount(13002) > 0; }));
+        QVERIFY(m_ipc->requestCount(15003) > 0);
+        QVERIFY(m_ipc->requestCount(14002) > 0);
+        saveShot(m_window.get(), QStringLiteral("shell_device_page.png"));
+    }
+
+    void doubleClickPlaysMovingVideo()
+    {
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("pushButtonHome")), Qt::LeftButton);
+        QCOMPARE(m_window->currentPage(), -1);
+        QTest::mouseClick(m_window->card(MainWindow::LiveVideo), Qt::LeftButton);
+        QCOMPARE(m_window->currentPage(), int(MainWindow::LiveVideo));
+        QCOMPARE(live()->layoutCount(), 4);
+
+        doubleClickTree(QStringLiteral("127.0.0.1"));
+        VideoPreviewPane *pane = live()->pane(0);
+        QVERIFY(showsMovingVideo(pane));
+        QCOMPARE(pane->url(), QStringLiteral("rtsp://admin:402917@127.0.0.1:%1/stream1").arg(m_rtsp.port()));
+        QCOMPARE(pane->deviceKey(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(pane->title(), QStringLiteral("Front door"));
+        // The next double-click goes to the next pane.
+        QCOMPARE(live()->selectedPane(), live()->pane(1));
+
+        // Asking again for what the pane plays changes nothing.
+        FFmpegPlayer *player = pane->player();
+        doubleClickTree(QStringLiteral("127.0.0.1"));
+        QTest::qWait(400);
+        QCOMPARE(pane->player(), player);
+        QCOMPARE(pane->state(), VideoPreviewPane::State::Playing);
+        QVERIFY(live()->pane(1)->state() == VideoPreviewPane::State::Idle);
+    }
+
+    void offlineDeviceDoesNotPlay()
+    {
+        QVERIFY(!live()->playDevice(QStringLiteral("127.0.0.9")));
+        QVERIFY(!live()->playDevice(QStringLiteral("no-such-device")));
+        for (VideoPreviewPane *pane : live()->visiblePanes())
+            QVERIFY(pane->deviceKey() != QStringLiteral("127.0.0.9"));
+    }
+
+    void layoutsKeepThePlayingPane()
+    {
+        for (int n : {9, 16, 1, 4}) {
+            QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("layoutButton%1").arg(n)),
+                              Qt::LeftButton);
+            QCOMPARE(live()->layoutCount(), n);
+            QCOMPARE(live()->visiblePanes().size(), n);
+            for (int i = 0; i < MainViewVideoPreview::MaxPanes; ++i)
+                QCOMPARE(live()->pane(i)->isVisible(), i < n);
+            QCOMPARE(live()->pane(0)->state(), VideoPreviewPane::State::Playing);
+        }
+    }
+
+    void renamedDeviceFollows()
+    {
+        FUN_DEV_INFO *dev = record(QStringLiteral("127.0.0.1"));
+        QVERIFY(dev);
+        auto *copy = new FUN_DEV_INFO(*dev);
+        copy->name = QStringLiteral("Main entrance");
+        emit SignalsHelper::instance()->signalModifyDev(copy);
+
+        QCOMPARE(dev->name, QStringLiteral("Main entrance"));
+        QCOMPARE(live()->deviceTree()->itemForKey(QStringLiteral("127.0.0.1"))->text(), QStringLiteral("Main entrance"));
+        QCOMPARE(live()->pane(0)->title(), QStringLiteral("Main entrance"));
+        const int row = m_window->devicePage()->getRowIndexByIp(QStringLiteral("127.0.0.1"));
+        QCOMPARE(m_window->devicePage()->model()->item(row, DeviceManageWidget::ColName)->text(),
+                 QStringLiteral("Main entrance"));
+        // Only the name changed: the pane kept its stream.
+        QCOMPARE(live()->pane(0)->state(), VideoPreviewPane::State::Playing);
+    }
+
+    void closingAPane()
+    {
+        VideoPreviewPane *pane = live()->pane(0);
+        auto *close = pane->findChild<QPushButton *>(QStringLiteral("paneClose"));
+        QVERIFY(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(pane->state(), VideoPreviewPane::State::Idle);
+        QVERIFY(pane->url().isEmpty());
+        QVERIFY(!pane->renderer()->currentFrame());
+
+        live()->selectPane(pane);
+        QVERIFY(live()->playDevice(QStringLiteral("127.0.0.1")));
+        QVERIFY(showsMovingVideo(pane));
+    }
+
+    void deletingTheDeviceClosesItsPanes()
+    {
+        FUN_DEV_INFO *dev = record(QStringLiteral("127.0.0.1"));
+        QVERIFY(dev);
+        emit SignalsHelper::instance()->signalDelDevs({dev});
+
+        VideoPreviewPane *pane = live()->pane(0);
+        QCOMPARE(pane->state(), VideoPreviewPane::State::Idle);
+        QVERIFY(pane->deviceKey().isEmpty());
+        QVERIFY(!live()->deviceTree()->itemForKey(QStringLiteral("127.0.0.1")));
+        QCOMPARE(m_window->devicePage()->getRowIndexByIp(QStringLiteral("127.0.0.1")), -1);
+        QVERIFY(!record(QStringLiteral("127.0.0.1")));
+        for (const auto &row : OrmHelper::getAllDevices())
+            QVERIFY(row->DevIP != QStringLiteral("127.0.0.1"));
+        // No late picture brings the pane back.
+        QTest::qWait(500);
+        QCOMPARE(pane->state(), VideoPreviewPane::State::Idle);
+        QVERIFY(!pane->renderer()->currentFrame());
+    }
+
+    void recorderChannelsFillTheGrid()
+    {
+        m_nvr = std::make_unique<SimDevice>(SimDevice::Nvr);
+        m_nvr->state().maxChannels = 4;
+        m_nvr->state().channelStates = QStringLiteral("1111");
+        QVERIFY(m_nvr->listen(QHostAddress(QStringLiteral("127.0.0.1"))));
+        auto *nvr = new FUN_DEV_INFO;
+        nvr->ip = QStringLiteral("127.0.0.1");
+        nvr->sn = QStringLiteral("SIM-NVR-1");
+        nvr->devType = 1;
+        nvr->devPort = m_nvr->port();
+        nvr->rtspPort = quint16(m_rtsp.port());
+        nvr->name = QStringLiteral("Warehouse NVR");
+        emit SignalsHelper::instance()->signalAddDevs({nvr});
+
+        QVERIFY(waitFor([this] {
+            for (int ch = 1; ch <= 4; ++ch) {
+                FUN_DEV_INFO *channel = record(devKey(QStringLiteral("127.0.0.1"), ch));
+                if (!channel || !VideoPreviewPlayController::isReadyToPlay(channel)
+                    || !live()->deviceTree()->itemForKey(devKey(channel)))
+                    return false;
+            }
+            return true;
+        }));
+        live()->selectPane(live()->pane(0));
+        for (int ch = 1; ch <= 4; ++ch)
+            doubleClickTree(devKey(QStringLiteral("127.0.0.1"), ch));
+        for (int i = 0; i < 4; ++i) {
+            VideoPreviewPane *pane = live()->pane(i);
+            QVERIFY2(showsMovingVideo(pane), qPrintable(pane->statusText()));
+            QCOMPARE(pane->url(), QStringLiteral("rtsp://admin:402917@127.0.0.1:%1/stream1-%2").arg(m_rtsp.port()).arg(i + 1));
+            QCOMPARE(pane->title(), QStringLiteral("Warehouse NVR - CH_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        }
+        saveShot(m_window.get(), QStringLiteral("shell_live_grid.png"));
+
+        emit SignalsHelper::instance()->signalDelDevs({record(QStringLiteral("127.0.0.1"))});
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(live()->pane(i)->state(), VideoPreviewPane::State::Idle);
+        for (int ch = 1; ch <= 4; ++ch)
+            QVERIFY(!live()->deviceTree()->itemForKey(devKey(QStringLiteral("127.0.0.1"), ch)));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -74,7 +74,9 @@ private slots:
             << 1 << 12 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/stream2-12";
         QTest::newRow("nvr itself") << 1 << 0 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/stream1";
         QTest::newRow("percent in password")
-            << 0 << 0 << 0 << "%4x" << none << "rtsp://op:%4x@10.0.0.5:554/stream1";
+            << 0 << 0 << 0 << "%41x" << none << "rtsp://op:%2541x@10.0.0.5:554/stream1";
+        QTest::newRow("delimiters in password")
+            << 1 << 2 << 0 << "p#s/w@x:?" << none << "rtsp://op:p%23s%2Fw%40x%3A%3F@10.0.0.5:554/stream1-2";
         QTest::newRow("onvif main") << 2 << 0 << 0 << "pw@x:/"
                                     << "rtsp://10.200.1.2/live/0/MAIN"
                                     << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";

@@ -1,5 +1,6 @@
 #include "FFmpegPlayer.h"
 #include "FFmpegRecordPlan.h"
+#include "PlayerCommon.h"
 #include "PlayerParam.h"
 #include "TestMedia.h"
 #include "VideoRecord.h"
@@ -61,6 +62,26 @@ private:
     RtspServer m_server;
 
 private slots:
+    // Addresses reach the log masked, whatever characters the credentials hold.
+    void maskUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("plain") << "rtsp://admin:secret@10.0.0.5:554/stream1" << "rtsp://********@10.0.0.5:554/stream1";
+        QTest::newRow("slash and hash") << "rtsp://admin:p#ss/1@10.0.0.5:554/stream1"
+                                        << "rtsp://********@10.0.0.5:554/stream1";
+        QTest::newRow("at sign") << "rtsp://admin:a@b@10.0.0.5/stream2" << "rtsp://********@10.0.0.5/stream2";
+        QTest::newRow("no credentials") << "rtsp://10.0.0.5:554/live@main" << "rtsp://10.0.0.5:554/live@main";
+        QTest::newRow("no path") << "rtsp://admin:secret@10.0.0.5" << "rtsp://********@10.0.0.5";
+        QTest::newRow("file") << "/tmp/a@b.mp4" << "/tmp/a@b.mp4";
+    }
+    void maskUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, masked);
+        QCOMPARE(player::maskUrl(url), masked);
+    }
+
     void initTestCase()
     {
         player::registerMetaTypes();

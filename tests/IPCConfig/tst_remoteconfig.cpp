@@ -1,0 +1,436 @@
+// The camera configuration window with real parts: the shell, a database
+// file, simulated cameras on loopback (127.0.0.1 beside the RTSP server, and
+// 127.64.0.x), the media engine. Pages not built yet are stood in for by stub
+// pages put into their slots.
+
+#include "DeviceInfoManager.h"
+#include "DevicePagesTestUtil.h"
+#include "KelvoSDKHelper.h"
+#include "MainWindow.h"
+#include "MaskWidget.h"
+#include "MediaPortWidget.h"
+#include "OpenGLRender.h"
+#include "OrmHelper.h"
+#include "PlayerCommon.h"
+#include "RemoteCfg_Widget.h"
+#include "RemoteConfigSetting.h"
+#include "SignalsHelper.h"
+#include "SimDevice.h"
+#include "TestMedia.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+using DevicePagesTest::child;
+using DevicePagesTest::toastTexts;
+
+namespace {
+
+// Records what the window hands to a page.
+class StubPage : public RemoteCfg_Widget
+{
+    Q_OBJECT
+public:
+    using RemoteCfg_Widget::RemoteCfg_Widget;
+    void updateDevice(FUN_DEV_INFO *dev) override
+    {
+        if (dev)
+            ++updates;
+    }
+    void parseXml(int cmd, const QString &) override { parsed << cmd; }
+    void onSaveResult(int cmd, bool ok) override { saved << qMakePair(cmd, ok); }
+    int updates = 0;
+    QList<int> parsed;
+    QList<QPair<int, bool>> saved;
+};
+
+const QString kCamA = QStringLiteral("127.0.0.1");   // where the RTSP server listens
+const QString kCamB = QStringLiteral("127.64.0.1");
+const QString kCamC = QStringLiteral("127.64.0.2");
+
+void clickItem(QTreeView *tree, QStandardItem *item)
+{
+    const QModelIndex index = item->index();
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
+}
+
+int requestsBesidesHeartbeat(const SimDevice &dev)
+{
+    int n = 0;
+    for (const SimRequest &r : dev.requests())
+        n += r.cmd != 35001 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestRemoteConfig : public QObject
+{
+    Q_OBJECT
+
+    testmedia::RtspServer m_rtsp;
+    std::unique_ptr<SimDevice> m_a, m_b, m_c;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<RemoteConfigSetting> m_w;
+
+    FUN_DEV_INFO *record(const QString &ip) const { return DeviceInfoManager::instance()->findDevInfo(ip); }
+
+    // A window for camera B shown on its own, the port page selected.
+    MediaPortWidget *openPortPage()
+    {
+        m_w = std::make_unique<RemoteConfigSetting>();
+        m_w->setDevInfo(record(kCamB));
+        m_w->show();
+        const int gets = m_b->requestCount(13004);
+        clickItem(m_w->treeView(), m_w->pageItem(13004));
+        auto *page = qobject_cast<MediaPortWidget *>(m_w->page(13004));
+        auto *rtsp = child<QLineEdit>(page, "lineEdit_rtsp");
+        if (!DevicePagesTest::waitFor([&] { return m_b->requestCount(13004) > gets && !rtsp->text().isEmpty(); }))
+            return nullptr;
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(Resources);
+        registerKelvoMetaTypes();
+        player::registerMetaTypes();
+        QString error;
+        QVERIFY2(OrmHelper::instance()->init(&error), qPrintable(error));
+        const QString clip = testmedia::makeClip(QStringLiteral("cfg.mp4"), QStringLiteral("h264"), 60, 320, 240);
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(m_rtsp.start({QStringLiteral("/stream2=") + clip, QStringLiteral("/1/stream2=") + clip},
+                             DEFAULT_DEV_USER, DEFAULT_DEV_PASSWORD));
+
+        m_a = std::make_unique<SimDevice>(SimDevice::Ipc);
+        m_a->setStoredBody(15003, QStringLiteral("<CapList>+channel1+PD+FD</CapList>"));
+        m_b = std::make_unique<SimDevice>(SimDevice::Ipc);
+        m_c = std::make_unique<SimDevice>(SimDevice::Ipc);
+        QVERIFY(m_a->listen(QHostAddress(kCamA)));
+        QVERIFY(m_b->listen(QHostAddress(kCamB)));
+        QVERIFY(m_c->listen(QHostAddress(kCamC)));
+        QList<FUN_DEV_INFO *> rows;
+        for (SimDevice *sim : {m_a.get(), m_b.get(), m_c.get()}) {
+            auto *dev = new FUN_DEV_INFO;
+            dev->ip = sim->address().toString();
+            dev->sn = dev->ip;
+            dev->devPort = sim->port();
+            dev->rtspPort = sim == m_a.get() ? quint16(m_rtsp.port()) : quint16(1);
+            dev->name = dev->ip;
+            rows << dev;
+        }
+        OrmHelper::AddDevs(rows);
+        qDeleteAll(rows);
+
+        m_window = std::make_unique<MainWindow>();
+        m_window->setUserName(QStringLiteral("admin"));
+        m_window->setRights(DEFAULT_RIGHTS);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        for (const QString &ip : {kCamA, kCamB, kCamC})
+            QTRY_VERIFY_WITH_TIMEOUT(record(ip) && record(ip)->loginStatus == 1, 20000);
+        // The login sequence ends with the network query.
+        for (SimDevice *sim : {m_a.get(), m_b.get(), m_c.get()})
+            QTRY_VERIFY_WITH_TIMEOUT(sim->requestCount(13002) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceInfoManager::instance()->getChannelInfo(kCamA, 2), 20000);
+    }
+
+    void cleanup()
+    {
+        if (m_w)
+            m_w->onCloseBtnClick();
+        m_w.reset();
+        DevicePagesTest::closeToasts();
+        for (SimDevice *sim : {m_a.get(), m_b.get(), m_c.get()}) {
+            sim->clearForcedResult(13005);
+            sim->setCommandDelay(13005, -1);
+        }
+        RemoteConfigSetting::setRestartDelayMs(5000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->close();
+        m_window.reset();
+    }
+
+    // Exact, case-sensitive tokens pick the optional detection pages.
+    void capabilitiesPickPages_data()
+    {
+        QTest::addColumn<QString>("caps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("PD+FD") << "PD+FD" << QStringList {"Human Figure Detection", "Face Detection"};
+        QTest::newRow("lower case") << "pd" << QStringList {};
+        QTest::newRow("voice and crying") << "+voice+BCD+" << QStringList {"Sound Detection", "Crying Detection"};
+        QTest::newRow("longer token") << "PDX+FDX+voices" << QStringList {};
+    }
+    void capabilitiesPickPages()
+    {
+        QFETCH(QString, caps);
+        QFETCH(QStringList, shown);
+        FUN_DEV_INFO cam = *record(kCamB);
+        cam.capList = caps;
+        m_w = std::make_unique<RemoteConfigSetting>();
+        for (int id : {12004, 12006, 12008, 12010})
+            m_w->replacePage(id, new StubPage);
+        QCOMPARE(m_w->setDevInfo(&cam), 0);
+        QStringList visible;
+        for (int id : {12004, 12006, 12008, 12010}) {
+            QStandardItem *item = m_w->pageItem(id);
+            QVERIFY(item && item->parent());
+            if (!m_w->treeView()->isRowHidden(item->row(), item->parent()->index()))
+                visible << item->text();
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(m_w->setDevInfo(nullptr), -1);
+    }
+
+    // The road through the shell: mask, tree, port page, save results, close.
+    void shellOpensWindowAndSavesPort()
+    {
+        FUN_DEV_INFO *cam = record(kCamB);
+        QSignalSpy modified(SignalsHelper::instance(), &SignalsHelper::signalModifyDev);
+        QString name, title, fieldAfterGet, okPort, failedPort;
+        bool masked = false, okToast = false, failedToast = false;
+        int groupClickRequests = -1, gets = 0;
+        DevicePagesTest::onModal<RemoteConfigSetting>([&](RemoteConfigSetting *w) {
+            name = w->objectName();
+            masked = MaskWidget::instance()->isVisible();
+            QTreeView *tree = w->treeView();
+            const int before = requestsBesidesHeartbeat(*m_b);
+            const int getsBefore = m_b->requestCount(13004);
+            clickItem(tree, w->pageItem(13004)->parent());
+            clickItem(tree, w->pageItem(13004));
+            clickItem(tree, w->pageItem(13004));
+            DevicePagesTest::waitFor([&] { return m_b->requestCount(13004) == getsBefore + 2; });
+            gets = m_b->requestCount(13004) - getsBefore;
+            groupClickRequests = requestsBesidesHeartbeat(*m_b) - before - gets;
+            title = child<QLabel>(w, "labelTitle")->text();
+            auto *page = w->page(13004);
+            auto *rtsp = child<QLineEdit>(page, "lineEdit_rtsp");
+            DevicePagesTest::waitFor([&] { return !rtsp->text().isEmpty(); });
+            fieldAfterGet = rtsp->text();
+
+            rtsp->setText(QStringLiteral("8554"));
+            QTest::mouseClick(child<QPushButton>(page, "pushButton_save"), Qt::LeftButton);
+            okToast = DevicePagesTest::waitFor(
+                [&] { return toastTexts().contains(QStringLiteral("Configuration successful")); });
+            okPort = QString::number(cam->rtspPort);
+            DevicePagesTest::closeToasts();
+
+            m_b->setForcedResult(13005, 3);
+            rtsp->setText(QStringLiteral("9554"));
+            QTest::mouseClick(child<QPushButton>(page, "pushButton_save"), Qt::LeftButton);
+            failedToast = DevicePagesTest::waitFor(
+                [&] { return toastTexts().contains(QStringLiteral("Configuration failed")); });
+            failedPort = QString::number(cam->rtspPort);
+            emit page->closeWindowRequested();
+        });
+        emit SignalsHelper::instance()->signalDevConfig(cam);
+
+        QCOMPARE(name, QStringLiteral("RemoteConfig"));
+        QVERIFY(masked);
+        QVERIFY(!MaskWidget::instance()->isVisible());
+        QCOMPARE(gets, 2);
+        QCOMPARE(groupClickRequests, 0);
+        QCOMPARE(title, QStringLiteral("Port"));
+        QCOMPARE(fieldAfterGet, QStringLiteral("554"));
+        QVERIFY(okToast);
+        QCOMPARE(okPort, QStringLiteral("8554"));
+        QVERIFY(failedToast);
+        QCOMPARE(failedPort, QStringLiteral("8554"));
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(m_b->storedValue(13004, QStringLiteral("RTSPPort")), QStringLiteral("8554"));
+        QCOMPARE(m_b->requests(13005).last().bodyText,
+                 QStringLiteral("<portConfig><RTSPPort>9554</RTSPPort><HTTPPort>80</HTTPPort></portConfig>"));
+        int stored = -1;
+        for (const auto &row : OrmHelper::getAllDevices()) {
+            FUN_DEV_INFO dev;
+            OrmHelper::devFromRow(*row, &dev, OrmHelper::getAllOrganizations());
+            if (dev.ip == kCamB)
+                stored = dev.rtspPort;
+        }
+        QCOMPARE(stored, 8554);
+    }
+
+    // Replies reach only the current page of a visible window, from its camera.
+    void foreignRepliesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("second camera") << kCamC << true << false;
+        QTest::newRow("hidden window") << kCamB << true << true;
+        QTest::newRow("no page yet") << kCamB << false << false;
+    }
+    void foreignRepliesChangeNothing()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, select);
+        QFETCH(bool, hide);
+        m_w = std::make_unique<RemoteConfigSetting>();
+        auto *stub = new StubPage;
+        m_w->replacePage(13004, stub);
+        m_w->setDevInfo(record(kCamB));
+        m_w->show();
+        if (select)
+            clickItem(m_w->treeView(), m_w->pageItem(13004));
+        if (hide)
+            m_w->hide();
+        // The facade hands each message to the window before this later receiver.
+        int seen = 0;
+        QMetaObject::Connection c = connect(KelvoSDKHelper::instance(), &KelvoSDKHelper::signalCommonInfo, this,
+                                            [&](const devXmlInfo &info) { seen += info.ip == from ? 1 : 0; });
+        SimDevice *sender = from == kCamC ? m_c.get() : m_b.get();
+        sender->pushMessage(13004, QStringLiteral("<portConfig><RTSPPort>7777</RTSPPort></portConfig>"));
+        sender->pushMessage(13005, QString(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(seen, 2, 10000);
+        disconnect(c);
+        QVERIFY(stub->parsed.isEmpty());
+        QVERIFY(stub->saved.isEmpty());
+        QVERIFY(toastTexts().isEmpty());
+    }
+
+    // Port rules in order; only an accepted pair reaches the camera.
+    void portChecks_data()
+    {
+        QTest::addColumn<QString>("rtsp");
+        QTest::addColumn<QString>("http");
+        QTest::addColumn<QString>("refusal");
+        const QString r = QStringLiteral("RTSP Port Range(554,1024-65535)");
+        const QString h = QStringLiteral("HTTP Port Range(80,1024-65535)");
+        QTest::newRow("defaults") << "554" << "80" << QString();
+        QTest::newRow("top of the range") << "1024" << "65535" << QString();
+        QTest::newRow("rtsp 1023") << "1023" << "80" << r;
+        QTest::newRow("http 65536") << "554" << "65536" << h;
+        QTest::newRow("2028 first") << "2028" << "70000" << QStringLiteral("2028 has been occupied");
+        QTest::newRow("http 2028") << "554" << "2028" << QStringLiteral("2028 has been occupied");
+        QTest::newRow("empty rtsp") << "" << "80" << r;
+        QTest::newRow("http not a number") << "554" << "8o" << h;
+    }
+    void portChecks()
+    {
+        QFETCH(QString, rtsp);
+        QFETCH(QString, http);
+        QFETCH(QString, refusal);
+        MediaPortWidget *page = openPortPage();
+        QVERIFY(page);
+        const int sets = m_b->requestCount(13005);
+        child<QLineEdit>(page, "lineEdit_rtsp")->setText(rtsp);
+        child<QLineEdit>(page, "lineEdit_http")->setText(http);
+        QTest::mouseClick(child<QPushButton>(page, "pushButton_save"), Qt::LeftButton);
+        if (refusal.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(toastTexts().contains(QStringLiteral("Configuration successful")), 10000);
+            QCOMPARE(m_b->requestCount(13005), sets + 1);
+            QCOMPARE(m_b->requests(13005).last().bodyText,
+                     QStringLiteral("<portConfig><RTSPPort>%1</RTSPPort><HTTPPort>%2</HTTPPort></portConfig>")
+                         .arg(rtsp, http));
+            return;
+        }
+        QCOMPARE(toastTexts(), QStringList {refusal});
+        // A get sent after the refusal arrives with nothing before it.
+        const int gets = m_b->requestCount(13004);
+        clickItem(m_w->treeView(), m_w->pageItem(13004));
+        QTRY_COMPARE_WITH_TIMEOUT(m_b->requestCount(13004), gets + 1, 10000);
+        QCOMPARE(m_b->requestCount(13005), sets);
+    }
+
+    // The reply confirms the port that was sent, not what the field holds now.
+    void successAppliesSentPort()
+    {
+        MediaPortWidget *page = openPortPage();
+        QVERIFY(page);
+        m_b->setCommandDelay(13005, 400);
+        auto *rtsp = child<QLineEdit>(page, "lineEdit_rtsp");
+        rtsp->setText(QStringLiteral("1554"));
+        QTest::mouseClick(child<QPushButton>(page, "pushButton_save"), Qt::LeftButton);
+        rtsp->setText(QStringLiteral("9999"));
+        QTRY_COMPARE_WITH_TIMEOUT(int(record(kCamB)->rtspPort), 1554, 10000);
+    }
+
+    // Keys never close the window; dragging stays within the screens.
+    void keysAndDragging()
+    {
+        m_w = std::make_unique<RemoteConfigSetting>();
+        // A narrow page in the port slot, so the window fits the offscreen screen.
+        m_w->replacePage(13004, new StubPage);
+        m_w->setDevInfo(record(kCamB));
+        m_w->setGeometry(50, 50, 400, 300);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(m_w.get(), key);
+        QVERIFY(m_w->isVisible());
+
+        QSignalSpy moves(m_w.get(), &RemoteConfigSetting::emitMove);
+        const auto drag = [this](QPoint press, QPoint to) {
+            QMouseEvent down(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent up(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(m_w.get(), &down);
+            QApplication::sendEvent(m_w.get(), &move);
+            QApplication::sendEvent(m_w.get(), &up);
+        };
+        const QPoint start = m_w->pos();
+        drag({60, 10}, {90, 30});
+        QCOMPARE(m_w->pos(), start + QPoint(30, 20));
+        drag({60, 40}, {90, 60}); // below the title strip
+        drag({60, 10}, {60, 5000}); // off every screen
+        QCOMPARE(m_w->pos(), start + QPoint(30, 20));
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.first().first().toPoint(), QPoint(30, 20));
+    }
+
+    void screenBounds_data()
+    {
+        QTest::addColumn<QRect>("moved");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("first screen") << QRect(100, 100, 1280, 768) << true;
+        QTest::newRow("across both") << QRect(1000, 100, 1280, 768) << true;
+        QTest::newRow("below the short screen, inside the bounds") << QRect(1900, 400, 1280, 600) << true;
+        QTest::newRow("left of all") << QRect(-1, 0, 100, 100) << false;
+        QTest::newRow("past the bottom") << QRect(0, 500, 1280, 768) << false;
+        QTest::newRow("past the right") << QRect(2000, 0, 1280, 100) << false;
+    }
+    void screenBounds()
+    {
+        QFETCH(QRect, moved);
+        QFETCH(bool, fits);
+        const QList<QRect> screens {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720)};
+        QCOMPARE(RemoteConfigSetting::fitsScreens(moved, screens), fits);
+    }
+
+    // Two players on the sub streams of a two-channel camera; a stalled
+    // stream restarts after the (shortened) delay.
+    void previewRestartsAfterStall()
+    {
+        RemoteConfigSetting::setRestartDelayMs(300);
+        RemoteConfigSetting::setPlayerStallMs(1500);
+        m_w = std::make_unique<RemoteConfigSetting>();
+        m_w->setDevInfo(record(kCamA));
+        const QString base = QStringLiteral("rtsp://admin:402917@127.0.0.1:%1").arg(m_rtsp.port());
+        QCOMPARE(m_w->previewUrl(0), base + QStringLiteral("/stream2"));
+        QCOMPARE(m_w->previewUrl(1), base + QStringLiteral("/1/stream2"));
+        OpenGLRender first, second;
+        first.setStreamKey(m_w->previewUrl(0));
+        second.setStreamKey(m_w->previewUrl(1));
+        QTRY_VERIFY_WITH_TIMEOUT(first.framesReceived() > 3 && second.framesReceived() > 3, 20000);
+
+        QSignalSpy errors(SignalsHelper::instance(), &SignalsHelper::signalrecvPlayError);
+        m_rtsp.freeze();
+        QTRY_VERIFY_WITH_TIMEOUT(errors.count() > 0, 20000);
+        const qint64 before = first.framesReceived();
+        m_rtsp.thaw();
+        QTRY_VERIFY_WITH_TIMEOUT(first.framesReceived() > before + 3, 30000);
+    }
+};
+
+QTEST_MAIN(TestRemoteConfig)
+#include "tst_remoteconfig.moc"

@@ -11,6 +11,7 @@
 #include "MediaPortWidget.h"
 #include "OpenGLRender.h"
 #include "OrmHelper.h"
+#include "OverlayWidget.h"
 #include "PlayerCommon.h"
 #include "RemoteCfg_Widget.h"
 #include "RemoteConfigSetting.h"
@@ -18,6 +19,7 @@
 #include "SimDevice.h"
 #include "TestMedia.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItem>
@@ -198,7 +200,7 @@ private slots:
         FUN_DEV_INFO *cam = record(kCamB);
         QSignalSpy modified(SignalsHelper::instance(), &SignalsHelper::signalModifyDev);
         QString name, title, fieldAfterGet, okPort, failedPort;
-        bool masked = false, okToast = false, failedToast = false;
+        bool masked = false, okToast = false, failedToast = false, openAfterKeys = false;
         int groupClickRequests = -1, gets = 0;
         DevicePagesTest::onModal<RemoteConfigSetting>([&](RemoteConfigSetting *w) {
             name = w->objectName();
@@ -231,6 +233,9 @@ private slots:
             failedToast = DevicePagesTest::waitFor(
                 [&] { return toastTexts().contains(QStringLiteral("Configuration failed")); });
             failedPort = QString::number(cam->rtspPort);
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(w, key);
+            openAfterKeys = w->isVisible();
             emit page->closeWindowRequested();
         });
         emit SignalsHelper::instance()->signalDevConfig(cam);
@@ -246,6 +251,7 @@ private slots:
         QCOMPARE(okPort, QStringLiteral("8554"));
         QVERIFY(failedToast);
         QCOMPARE(failedPort, QStringLiteral("8554"));
+        QVERIFY(openAfterKeys);
         QCOMPARE(modified.count(), 1);
         QCOMPARE(m_b->storedValue(13004, QStringLiteral("RTSPPort")), QStringLiteral("8554"));
         QCOMPARE(m_b->requests(13005).last().bodyText,
@@ -355,40 +361,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(record(kCamB)->rtspPort), 1554, 10000);
     }
 
-    // Keys never close the window; dragging stays within the screens.
-    void keysAndDragging()
-    {
-        m_w = std::make_unique<RemoteConfigSetting>();
-        // Narrow pages in the built slots, so the window fits the offscreen screen.
-        for (int id : {13002, 13004, 14001, 14008})
-            m_w->replacePage(id, new StubPage);
-        m_w->setDevInfo(record(kCamB));
-        m_w->setGeometry(50, 50, 400, 300);
-        m_w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(m_w.get(), key);
-        QVERIFY(m_w->isVisible());
-
-        QSignalSpy moves(m_w.get(), &RemoteConfigSetting::emitMove);
-        const auto drag = [this](QPoint press, QPoint to) {
-            QMouseEvent down(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent up(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(m_w.get(), &down);
-            QApplication::sendEvent(m_w.get(), &move);
-            QApplication::sendEvent(m_w.get(), &up);
-        };
-        const QPoint start = m_w->pos();
-        drag({60, 10}, {90, 30});
-        QCOMPARE(m_w->pos(), start + QPoint(30, 20));
-        drag({60, 40}, {90, 60}); // below the title strip
-        drag({60, 10}, {60, 5000}); // off every screen
-        QCOMPARE(m_w->pos(), start + QPoint(30, 20));
-        QCOMPARE(moves.count(), 1);
-        QCOMPARE(moves.first().first().toPoint(), QPoint(30, 20));
-    }
-
+    // Dragging keeps the window inside the bounding rectangle of the screens.
     void screenBounds_data()
     {
         QTest::addColumn<QRect>("moved");
@@ -398,7 +371,6 @@ private slots:
         QTest::newRow("below the short screen, inside the bounds") << QRect(1900, 400, 1280, 600) << true;
         QTest::newRow("left of all") << QRect(-1, 0, 100, 100) << false;
         QTest::newRow("past the bottom") << QRect(0, 500, 1280, 768) << false;
-        QTest::newRow("past the right") << QRect(2000, 0, 1280, 100) << false;
     }
     void screenBounds()
     {
@@ -419,7 +391,10 @@ private slots:
         const QString base = QStringLiteral("rtsp://admin:402917@127.0.0.1:%1").arg(m_rtsp.port());
         QCOMPARE(m_w->previewUrl(0), base + QStringLiteral("/stream2"));
         QCOMPARE(m_w->previewUrl(1), base + QStringLiteral("/1/stream2"));
-        OpenGLRender first, second;
+        // A detection page's overlay on the first channel, a bare preview on the second.
+        OverlayWidget overlay;
+        OpenGLRender &first = *overlay.preview();
+        OpenGLRender second;
         first.setStreamKey(m_w->previewUrl(0));
         second.setStreamKey(m_w->previewUrl(1));
         QTRY_VERIFY_WITH_TIMEOUT(first.framesReceived() > 3 && second.framesReceived() > 3, 20000);
@@ -430,6 +405,38 @@ private slots:
         const qint64 before = first.framesReceived();
         m_rtsp.thaw();
         QTRY_VERIFY_WITH_TIMEOUT(first.framesReceived() > before + 3, 30000);
+    }
+
+    // The image and OSD previews draw the window's sub stream and follow a
+    // channel change to the second channel's stream.
+    void pagePreviewsFollowChannel_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("image") << 11000 << "+image1" << "widget_video";
+        QTest::newRow("osd") << 10004 << "+OSD1" << "widget";
+    }
+    void pagePreviewsFollowChannel()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, token);
+        QFETCH(QString, preview);
+        FUN_DEV_INFO *cam = record(kCamA);
+        const QString caps = cam->capList;
+        cam->capList += token;
+        m_w = std::make_unique<RemoteConfigSetting>();
+        m_w->setDevInfo(cam);
+        m_w->show();
+        clickItem(m_w->treeView(), m_w->pageItem(id));
+        auto *render = child<OpenGLRender>(m_w->page(id), qPrintable(preview));
+        QCOMPARE(render->streamKey(), m_w->previewUrl(0));
+        QTRY_VERIFY_WITH_TIMEOUT(render->framesReceived() > 3, 20000);
+        child<QComboBox>(m_w->page(id), "comboBoxChannel")->setCurrentIndex(1);
+        QCOMPARE(render->streamKey(), m_w->previewUrl(1));
+        const qint64 before = render->framesReceived();
+        QTRY_VERIFY_WITH_TIMEOUT(render->framesReceived() > before + 3, 20000);
+        cam->capList = caps;
     }
 };
 

@@ -23,6 +23,15 @@ QString cameraDir()
         + "/fixtures/onvif/easy_onvif_workspace/packages/easy_onvif/test/xml/IPG-8150PSS";
 }
 
+// Roads run off the test's thread: a test waits for the one it started, so
+// none is left to finish inside the next test.
+void saveAndWait(FUN_DEV_INFO *dev)
+{
+    QSignalSpy done(ONVIF::Service::instance(), &ONVIF::Service::roadFinished);
+    CommonHelper::saveDevInfo(dev);
+    QVERIFY(done.wait(30000));
+}
+
 QByteArray streamUriReply(const QString &uri)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -78,14 +87,21 @@ private slots:
         QTest::newRow("delimiters in password")
             << 1 << 2 << 0 << "p#s/w@x:?" << none << "rtsp://op:p%23s%2Fw%40x%3A%3F@10.0.0.5:554/stream1-2";
         QTest::newRow("onvif main") << 2 << 0 << 0 << "pw@x:/"
-                                    << "rtsp://10.200.1.2/live/0/MAIN"
-                                    << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";
+                                    << "rtsp://127.0.0.1/live/0/MAIN"
+                                    << "rtsp://a%20b:pw%40x%3A%2F@127.0.0.1/live/0/MAIN";
         QTest::newRow("onvif sub") << 2 << 0 << 1 << "pw@x:/"
-                                   << "rtsp://10.200.1.2/live/0/MAIN"
-                                   << "rtsp://a%20b:pw%40x%3A%2F@10.200.1.2/live/0/MAIN";
+                                   << "rtsp://127.0.0.1:8554/live/0/MAIN"
+                                   << "rtsp://a%20b:pw%40x%3A%2F@127.0.0.1:8554/live/0/MAIN";
+        // The operator's credentials never go to a host the camera points at.
+        QTest::newRow("onvif other host") << 2 << 0 << 0 << "pw@x:/"
+                                          << "rtsp://10.200.1.2/live/0/MAIN"
+                                          << "rtsp://10.200.1.2/live/0/MAIN";
+        QTest::newRow("onvif host as prefix") << 2 << 0 << 0 << "pw@x:/"
+                                              << "rtsp://127.0.0.10/live/0/MAIN"
+                                              << "rtsp://127.0.0.10/live/0/MAIN";
         QTest::newRow("onvif with credentials") << 2 << 0 << 0 << "pw@x:/"
-                                                << "rtsp://u:p@10.200.1.2/live/0/SUB"
-                                                << "rtsp://u:p@10.200.1.2/live/0/SUB";
+                                                << "rtsp://u:p@127.0.0.1/live/0/SUB"
+                                                << "rtsp://u:p@127.0.0.1/live/0/SUB";
         QTest::newRow("onvif http") << 2 << 0 << 0 << "pw@x:/"
                                     << "http://10.200.1.2/live.sdp"
                                     << "http://10.200.1.2/live.sdp";
@@ -111,7 +127,7 @@ private slots:
             dev.onvifUrl = m_camera->deviceServiceUrl();
             dev.onvifAuth = 2;
             m_camera->setReply(OnvifCam::GetStreamUri, streamUriReply(onvifUri));
-            CommonHelper::saveDevInfo(&dev);
+            saveAndWait(&dev);
         }
         QCOMPARE(CommonHelper::getDevUrl(&dev, ENUM_STREAM_TYPE(stream)), url);
     }
@@ -139,10 +155,10 @@ private slots:
         dev.sn = "SN1";
         dev.onvifUrl = m_camera->deviceServiceUrl();
         dev.onvifAuth = 2;
-        CommonHelper::saveDevInfo(&dev);
+        saveAndWait(&dev);
         dev.onvifUrl.clear();
         dev.onvifAuth = 1;
-        CommonHelper::saveDevInfo(&dev);
+        saveAndWait(&dev);
         const auto entry = ONVIF::Service::instance()->getDevices().value("127.0.0.1");
         QCOMPARE(entry.xaddr, m_camera->deviceServiceUrl());
         QCOMPARE(entry.authMode, 1);
@@ -242,6 +258,29 @@ private slots:
         QCOMPARE(status.size(), 3);
         QTest::ignoreMessage(QtWarningMsg, "Invalid ONVIF device info for IP: \"127.0.0.77\"");
         ctl.slotUpdateOnvifDevice("127.0.0.77");
+        ctl.closeApp();
+    }
+
+    // A deleted camera leaves nothing in the ONVIF table: a search finds it
+    // anew, and its old login is gone.
+    void deletedCameraIsForgotten()
+    {
+        QString error;
+        QVERIFY2(OrmHelper::instance()->init(&error), qPrintable(error));
+        DeviceController ctl;
+        auto *dev = new FUN_DEV_INFO;
+        dev->devType = 2;
+        dev->ip = "127.0.0.1";
+        dev->userName = "op";
+        dev->password = "old";
+        dev->onvifUrl = m_camera->deviceServiceUrl();
+        QVERIFY(DeviceInfoManager::instance()->addDevInfo(dev));
+        saveAndWait(dev);
+        ONVIF::Service *onvif = ONVIF::Service::instance();
+        QVERIFY(onvif->isRegistered(dev->ip));
+        ctl.dealDelDevices({dev});
+        QVERIFY(!onvif->isRegistered("127.0.0.1"));
+        QVERIFY(!onvif->getDevices().contains("127.0.0.1"));
         ctl.closeApp();
     }
 };

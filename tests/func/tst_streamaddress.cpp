@@ -1,7 +1,7 @@
 // Stream addresses of every kind of record, and the ONVIF write-back against a
 // loopback camera that answers with the replies recorded from a real camera
-// (IPG-8150PSS, from github.com/faithoflifedev/easy_onvif_workspace, MIT; see
-// $KELVO_SHARED_DIR/fixtures/onvif).
+// (IPG-8150PSS, from github.com/faithoflifedev/easy_onvif_workspace, MIT; the
+// copy and its LICENSE are under tests/onvif/fixtures).
 
 #include "CommonHelper.h"
 #include "DeviceController.h"
@@ -10,6 +10,7 @@
 #include "OnvifService.h"
 #include "OrmHelper.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,8 +20,8 @@ namespace {
 
 QString cameraDir()
 {
-    return qEnvironmentVariable("KELVO_SHARED_DIR")
-        + "/fixtures/onvif/easy_onvif_workspace/packages/easy_onvif/test/xml/IPG-8150PSS";
+    return QStringLiteral(KELVO_TEST_SOURCE_DIR
+                          "/tests/onvif/fixtures/easy_onvif_workspace/packages/easy_onvif/test/xml/IPG-8150PSS");
 }
 
 // Roads run off the test's thread: a test waits for the one it started, so
@@ -130,6 +131,36 @@ private slots:
             saveAndWait(&dev);
         }
         QCOMPARE(CommonHelper::getDevUrl(&dev, ENUM_STREAM_TYPE(stream)), url);
+    }
+
+    // A real camera answers each profile with its own address: the main
+    // stream takes the first profile's, the sub stream the second's, and each
+    // was asked for with its own token.
+    void onvifStreamsFollowTheProfiles()
+    {
+        m_camera->clearRequests();
+        m_camera->setStreamUriReply(QStringLiteral("PROFILE_000"), streamUriReply("rtsp://127.0.0.1/live/0/MAIN"));
+        m_camera->setStreamUriReply(QStringLiteral("PROFILE_001"), streamUriReply("rtsp://127.0.0.1/live/0/SUB"));
+        FUN_DEV_INFO dev;
+        dev.devType = 2;
+        dev.ip = "127.0.0.1";
+        dev.userName = "a b";
+        dev.password = "pw@x:/";
+        dev.onvifUrl = m_camera->deviceServiceUrl();
+        dev.onvifAuth = 2;
+        saveAndWait(&dev);
+        QStringList tokens;
+        const QRegularExpression tokenRe(QStringLiteral("<(?:[\\w.-]+:)?ProfileToken>\\s*([^<\\s]+)"));
+        for (const auto &request : m_camera->requests()) {
+            if (request.operation == OnvifCam::GetStreamUri && request.status == 200)
+                tokens << tokenRe.match(QString::fromUtf8(request.body)).captured(1);
+        }
+        m_camera->loadCameraDir(cameraDir()); // one answer for every token again
+        QCOMPARE(tokens, QStringList({"PROFILE_000", "PROFILE_001"}));
+        QCOMPARE(CommonHelper::getDevUrl(&dev, STREAM_MAIN),
+                 QStringLiteral("rtsp://a%20b:pw%40x%3A%2F@127.0.0.1/live/0/MAIN"));
+        QCOMPARE(CommonHelper::getDevUrl(&dev, STREAM_SUB),
+                 QStringLiteral("rtsp://a%20b:pw%40x%3A%2F@127.0.0.1/live/0/SUB"));
     }
 
     void devUrlEdges()

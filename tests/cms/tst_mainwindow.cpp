@@ -131,7 +131,7 @@ private slots:
 
         const QString clip = testmedia::makeClip(QStringLiteral("live.mp4"), QStringLiteral("h264"), 90, 640, 360);
         QVERIFY(!clip.isEmpty());
-        QStringList mounts {QStringLiteral("/stream1=") + clip};
+        QStringList mounts{QStringLiteral("/stream1=") + clip};
         for (int ch = 1; ch <= 4; ++ch)
             mounts << QStringLiteral("/stream1-%1=%2").arg(ch).arg(clip);
         QVERIFY(m_rtsp.start(mounts, DEFAULT_DEV_USER, DEFAULT_DEV_PASSWORD));
@@ -139,8 +139,9 @@ private slots:
         m_ipc = std::make_unique<SimDevice>(SimDevice::Ipc);
         QVERIFY(m_ipc->listen(QHostAddress(QStringLiteral("127.0.0.1"))));
         m_clock.start();
-        connect(m_ipc.get(), &SimDevice::requestReceived, this,
-                [this](const SimRequest &r) { m_arrivals.append({r.cmd, m_clock.elapsed()}); });
+        connect(m_ipc.get(), &SimDevice::requestReceived, this, [this](const SimRequest &r) {
+            m_arrivals.append({r.cmd, m_clock.elapsed()});
+        });
 
         // Stored before the window exists: it loads the registry from the database.
         auto *cam = new FUN_DEV_INFO;
@@ -213,8 +214,9 @@ private slots:
     void devicesAreLoggedInAndShownOnline()
     {
         QCOMPARE(m_window->devicePage()->model()->rowCount(), 2);
-        QVERIFY2(waitFor([this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionSuccessText(); }),
-                 qPrintable(stateText(QStringLiteral("127.0.0.1"))));
+        QVERIFY2(
+            waitFor([this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionSuccessText(); }),
+            qPrintable(stateText(QStringLiteral("127.0.0.1"))));
         QCOMPARE(stateText(QStringLiteral("127.0.0.9")), CommonHelper::connectionFailedText());
 
         const QList<SimRequest> logins = m_ipc->requests(14012);
@@ -240,10 +242,12 @@ private slots:
         const int logins = m_ipc->requestCount(14012);
         const int accepted = m_ipc->acceptedCount();
         m_ipc->dropConnections();
-        QVERIFY(waitFor([this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionFailedText(); }));
-        QVERIFY(waitFor([&] { return m_ipc->acceptedCount() > accepted && m_ipc->requestCount(14012) > logins; },
-                        20000));
-        QVERIFY(waitFor([this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionSuccessText(); }));
+        QVERIFY(
+            waitFor([this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionFailedText(); }));
+        QVERIFY(
+            waitFor([&] { return m_ipc->acceptedCount() > accepted && m_ipc->requestCount(14012) > logins; }, 20000));
+        QVERIFY(waitFor(
+            [this] { return stateText(QStringLiteral("127.0.0.1")) == CommonHelper::connectionSuccessText(); }));
     }
 
     void doubleClickPlaysMovingVideo()
@@ -304,7 +308,8 @@ private slots:
         emit SignalsHelper::instance()->signalModifyDev(copy);
 
         QCOMPARE(dev->name, QStringLiteral("Main entrance"));
-        QCOMPARE(live()->deviceTree()->itemForKey(QStringLiteral("127.0.0.1"))->text(), QStringLiteral("Main entrance"));
+        QCOMPARE(live()->deviceTree()->itemForKey(QStringLiteral("127.0.0.1"))->text(),
+                 QStringLiteral("Main entrance"));
         QCOMPARE(live()->pane(0)->title(), QStringLiteral("Main entrance"));
         const int row = m_window->devicePage()->getRowIndexByIp(QStringLiteral("127.0.0.1"));
         QCOMPARE(m_window->devicePage()->model()->item(row, DeviceManageWidget::ColName)->text(),
@@ -399,7 +404,8 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             VideoPreviewPane *pane = live()->pane(i);
             QVERIFY2(showsMovingVideo(pane), qPrintable(pane->statusText()));
-            QCOMPARE(pane->url(), QStringLiteral("rtsp://admin:402917@127.0.0.1:%1/stream1-%2").arg(m_rtsp.port()).arg(i + 1));
+            QCOMPARE(pane->url(),
+                     QStringLiteral("rtsp://admin:402917@127.0.0.1:%1/stream1-%2").arg(m_rtsp.port()).arg(i + 1));
             QCOMPARE(pane->title(), QStringLiteral("Warehouse NVR - CH_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         }
         saveShot(m_window.get(), QStringLiteral("shell_live_grid.png"));

@@ -80,8 +80,7 @@ private slots:
         QTest::newRow("ipc channel 2") << 0 << 2 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/1/stream2";
         QTest::newRow("ipc channel 3") << 0 << 3 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/2/stream1";
         QTest::newRow("nvr channel 3") << 1 << 3 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/stream1-3";
-        QTest::newRow("nvr channel 12 sub")
-            << 1 << 12 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/stream2-12";
+        QTest::newRow("nvr channel 12 sub") << 1 << 12 << 1 << "" << none << "rtsp://op:@10.0.0.5:554/stream2-12";
         QTest::newRow("nvr itself") << 1 << 0 << 0 << "" << none << "rtsp://op:@10.0.0.5:554/stream1";
         QTest::newRow("percent in password")
             << 0 << 0 << 0 << "%41x" << none << "rtsp://op:%2541x@10.0.0.5:554/stream1";

@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(OrmHelper::getUser(QStringLiteral("admin"), QStringLiteral("' OR '1'='1")), QString());
         QCOMPARE(OrmHelper::getUser(QStringLiteral("' OR 1=1 --"), QString()), QString());
         QVERIFY(!OrmHelper::checkUser(QStringLiteral("Admin"), QStringLiteral("vemqa"))); // case-sensitive
-        QCOMPARE(OrmHelper::getUser(QStringLiteral("mallory"), QStringLiteral("' OR '1'='1")), QStringLiteral("0000001"));
+        QCOMPARE(OrmHelper::getUser(QStringLiteral("mallory"), QStringLiteral("' OR '1'='1")),
+                 QStringLiteral("0000001"));
 
         QVERIFY(OrmHelper::DelUser(quoted));
         QVERIFY(!OrmHelper::checkUser(QStringLiteral("o'brien"), QStringLiteral("it's me")));
@@ -93,7 +94,7 @@ private slots:
         role->Name = QStringLiteral("viewer");
         role->Rights = QStringLiteral("1000000");
         QVERIFY(OrmHelper::saveRole(role));
-        for (const char *name : { "v1", "v2" }) {
+        for (const char *name : {"v1", "v2"}) {
             QSharedPointer<CMS_User> u(new CMS_User());
             u->Name = QString::fromLatin1(name);
             u->RoleId = int(role->id);
@@ -109,7 +110,7 @@ private slots:
     void addDevsGivesEachRecordItsOwnRow()
     {
         auto stored = makeDev("10.0.0.5", "stored earlier");
-        OrmHelper::AddDevs({ stored.get() });
+        OrmHelper::AddDevs({stored.get()});
         QCOMPARE(stored->dbId, 1);
 
         auto a = makeDev("10.0.0.5", "a");
@@ -118,11 +119,11 @@ private slots:
         empty->dbId = 77;
         auto c = makeDev("10.0.0.6", "c", 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^add dev errors ip is empty"));
-        OrmHelper::AddDevs({ a.get(), nullptr, b.get(), empty.get(), c.get() });
+        OrmHelper::AddDevs({a.get(), nullptr, b.get(), empty.get(), c.get()});
 
         QCOMPARE(empty->dbId, 77);
-        const QList<FUN_DEV_INFO *> added = { a.get(), b.get(), c.get() };
-        QSet<int> ids { stored->dbId };
+        const QList<FUN_DEV_INFO *> added = {a.get(), b.get(), c.get()};
+        QSet<int> ids{stored->dbId};
         for (FUN_DEV_INFO *dev : added) {
             QVERIFY(!ids.contains(dev->dbId));
             ids.insert(dev->dbId);
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(deviceRow(a->dbId)->PTZPort, QStringLiteral("2028"));
 
         // DelDevs removes every row of the address
-        OrmHelper::DelDevs({ a.get() });
+        OrmHelper::DelDevs({a.get()});
         const auto left = OrmHelper::getAllDevices();
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.first()->DevIP, QStringLiteral("10.0.0.6"));
@@ -153,7 +154,7 @@ private slots:
             [](QtMsgType, const QMessageLogContext &, const QString &msg) { lines.append(msg); });
         auto dev = makeDev("10.4.0.1", "onvif cam", 2);
         dev->onvifUrl = QStringLiteral("http://admin:s3cret@10.4.0.1/onvif/device_service");
-        OrmHelper::AddDevs({ dev.get() });
+        OrmHelper::AddDevs({dev.get()});
         qInstallMessageHandler(previous);
 
         const QString all = lines.join(QLatin1Char('\n'));
@@ -167,7 +168,7 @@ private slots:
     {
         auto a = makeDev("10.1.0.1", "a");
         auto b = makeDev("10.1.0.2", "b");
-        OrmHelper::AddDevs({ a.get(), b.get() });
+        OrmHelper::AddDevs({a.get(), b.get()});
         a->name = QStringLiteral("renamed");
         a->password = QStringLiteral("new pw");
         a->rtspPort = 8554;
@@ -209,7 +210,7 @@ private slots:
         auto unknown = makeDev("10.2.0.3", "unknown group");
         unknown->group = QStringLiteral("No such group");
         auto plain = makeDev("10.2.0.4", "default");
-        OrmHelper::AddDevs({ inLobby.get(), inDup.get(), unknown.get(), plain.get() });
+        OrmHelper::AddDevs({inLobby.get(), inDup.get(), unknown.get(), plain.get()});
 
         QCOMPARE(deviceRow(inLobby->dbId)->DevGroup, int(lobby->id));
         QCOMPARE(deviceRow(inLobby->dbId)->onvifAuth, 1);
@@ -272,14 +273,14 @@ private slots:
         inC->group = QStringLiteral("C");
         auto inKeep = makeDev("10.3.0.2", "in keep");
         inKeep->group = QStringLiteral("keep");
-        OrmHelper::AddDevs({ inC.get(), inKeep.get() });
+        OrmHelper::AddDevs({inC.get(), inKeep.get()});
         QCOMPARE(deviceRow(inC->dbId)->DevGroup, int(C->id));
 
         QVERIFY(OrmHelper::DelOrganization(A));
         QStringList names;
         for (const auto &g : OrmHelper::getAllOrganizations())
             names << g->Name;
-        QCOMPARE(names, (QStringList { "Default", "X", "Y", "Z", "keep" }));
+        QCOMPARE(names, (QStringList{"Default", "X", "Y", "Z", "keep"}));
         QCOMPARE(deviceRow(inC->dbId)->DevGroup, 0);
         QCOMPARE(deviceRow(inKeep->dbId)->DevGroup, int(keep->id));
 
@@ -287,7 +288,7 @@ private slots:
         names.clear();
         for (const auto &g : OrmHelper::getAllOrganizations())
             names << g->Name;
-        QCOMPARE(names, (QStringList { "Default", "Z", "keep" }));
+        QCOMPARE(names, (QStringList{"Default", "Z", "keep"}));
 
         // Group 1 below Z is kept; group 1 itself is never deleted.
         auto groups = OrmHelper::getAllOrganizations();
@@ -301,7 +302,7 @@ private slots:
         names.clear();
         for (const auto &g : OrmHelper::getAllOrganizations())
             names << g->Name;
-        QCOMPARE(names, (QStringList { "Default", "keep" }));
+        QCOMPARE(names, (QStringList{"Default", "keep"}));
         QVERIFY(!OrmHelper::DelOrganization(QSharedPointer<CMS_Organization>()));
     }
 
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(config->bAutoLogin, false);
         QVERIFY(OrmHelper::saveConfig(config));
         RawDb raw(m_path);
-        QCOMPARE(raw.rows("SELECT id, iLogClear FROM CMS_Config_V2"), (QList<QVariantList> { { 1, 30 } }));
+        QCOMPARE(raw.rows("SELECT id, iLogClear FROM CMS_Config_V2"), (QList<QVariantList>{{1, 30}}));
 
         QSharedPointer<PlanRecord> plan = OrmHelper::getPlanRecord();
         QCOMPARE(plan->Name, QStringLiteral("default"));

@@ -72,7 +72,7 @@ int playFrames(const QString &path, qint64 *durationMs = nullptr, qint64 seekMs 
     p.wait();
     return n;
 }
-}  // namespace
+} // namespace
 
 class TestRecording : public QObject
 {
@@ -87,13 +87,18 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("plain") << "rtsp://admin:secret@10.0.0.5:554/stream1" << "rtsp://********@10.0.0.5:554/stream1";
+        QTest::newRow("plain") << "rtsp://admin:secret@10.0.0.5:554/stream1"
+                               << "rtsp://********@10.0.0.5:554/stream1";
         QTest::newRow("slash and hash") << "rtsp://admin:p#ss/1@10.0.0.5:554/stream1"
                                         << "rtsp://********@10.0.0.5:554/stream1";
-        QTest::newRow("at sign") << "rtsp://admin:a@b@10.0.0.5/stream2" << "rtsp://********@10.0.0.5/stream2";
-        QTest::newRow("no credentials") << "rtsp://10.0.0.5:554/live@main" << "rtsp://10.0.0.5:554/live@main";
-        QTest::newRow("no path") << "rtsp://admin:secret@10.0.0.5" << "rtsp://********@10.0.0.5";
-        QTest::newRow("file") << "/tmp/a@b.mp4" << "/tmp/a@b.mp4";
+        QTest::newRow("at sign") << "rtsp://admin:a@b@10.0.0.5/stream2"
+                                 << "rtsp://********@10.0.0.5/stream2";
+        QTest::newRow("no credentials") << "rtsp://10.0.0.5:554/live@main"
+                                        << "rtsp://10.0.0.5:554/live@main";
+        QTest::newRow("no path") << "rtsp://admin:secret@10.0.0.5"
+                                 << "rtsp://********@10.0.0.5";
+        QTest::newRow("file") << "/tmp/a@b.mp4"
+                              << "/tmp/a@b.mp4";
     }
     void maskUrl()
     {
@@ -146,10 +151,10 @@ private slots:
         const QString path = QDir::current().filePath("only.mp4");
         QVERIFY(p.startRecord(path, true));
         QTRY_VERIFY_WITH_TIMEOUT(recorded(path) >= 2000, 20000);
-        p.stop();  // ends the recording too
+        p.stop(); // ends the recording too
         QVERIFY(p.wait(2000));
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
-        QCOMPARE(frames.count(), 0);  // nothing decoded while only recording
+        QCOMPARE(frames.count(), 0); // nothing decoded while only recording
         QVERIFY(testmedia::probeFrames(path) >= 25);
     }
 
@@ -275,8 +280,8 @@ private slots:
         // The next recorder of the channel completes the entry from the file.
         QCOMPARE(FFmpegRecordPlan::repairDayIndex(day), 1);
         const QJsonObject fixed = readIndex(day)[0].toObject();
-        QVERIFY(QTime::fromString(fixed["endTime"].toString(), "hhmmsszzz") >
-                QTime::fromString(fixed["startTime"].toString(), "hhmmsszzz"));
+        QVERIFY(QTime::fromString(fixed["endTime"].toString(), "hhmmsszzz")
+                > QTime::fromString(fixed["startTime"].toString(), "hhmmsszzz"));
     }
 
     // A recorder killed at a chosen moment, or stopped: after the start-up
@@ -285,7 +290,7 @@ private slots:
     {
         // 0: the child kills itself as its first segment opens, before a frame is written.
         // Otherwise killed once its file holds that much footage.
-        QTest::addColumn<int>("killAfterMs");  // -1: stopped cleanly after 3 s
+        QTest::addColumn<int>("killAfterMs"); // -1: stopped cleanly after 3 s
         QTest::newRow("killed inside the first GOP") << 0;
         QTest::newRow("killed later") << 2500;
         QTest::newRow("stopped") << -1;
@@ -297,14 +302,14 @@ private slots:
         const QString day = folder + "/" + QDate::currentDate().toString("yyyyMMdd");
         if (killAfterMs >= 0) {
             QProcess child;
-            QStringList args {"--record-child", m_server.url("/cam"), folder};
+            QStringList args{"--record-child", m_server.url("/cam"), folder};
             if (killAfterMs == 0)
                 args << "kill-on-open";
             child.start(QCoreApplication::applicationFilePath(), args);
             QTRY_VERIFY_WITH_TIMEOUT(readIndex(day).size() == 1, 10000);
             if (killAfterMs > 0)
                 QTRY_VERIFY_WITH_TIMEOUT(recorded(firstFile(day)) >= killAfterMs, 20000);
-            child.kill();  // SIGKILL
+            child.kill(); // SIGKILL
             QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         } else {
@@ -369,7 +374,7 @@ private slots:
             QCOMPARE(done.count(), run + 1);
             QVERIFY(done.last().at(0).toBool());
             QCOMPARE(rec.queueSize(), 0);
-            const int expected = run == 0 ? frames.size() : frames.size() - 25;  // from the next key frame
+            const int expected = run == 0 ? frames.size() : frames.size() - 25; // from the next key frame
             double duration = 0;
             QCOMPARE(testmedia::probeFrames(path, &duration), expected);
             QCOMPARE(param.width, 320);
@@ -466,7 +471,9 @@ private slots:
         }
         ::umask(oldMask);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            struct stat st {};
+            struct stat st
+            {
+            };
             QVERIFY2(::stat(QFile::encodeName(it.key()).constData(), &st) == 0, qPrintable(it.key()));
             QVERIFY2(int(st.st_mode & 0777) == it.value(),
                      qPrintable(QString("%1: %2").arg(it.key()).arg(st.st_mode & 0777, 0, 8)));
